@@ -1,0 +1,110 @@
+#include "Options.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QStandardPaths>
+
+namespace server {
+namespace {
+struct Parser
+{
+    QCommandLineParser line;
+    QCommandLineOption store{
+        QStringLiteral("store"),
+        QStringLiteral(
+            "Where everything is kept: sqlite:FILE or postgresql://USER:PASSWORD@HOST:PORT/DATABASE."),
+        QStringLiteral("address")};
+    QCommandLineOption listen{QStringLiteral("listen"),
+                              QStringLiteral("Address and port; port 0 takes a free one."),
+                              QStringLiteral("host:port"), QStringLiteral("127.0.0.1:8640")};
+    QCommandLineOption data{QStringLiteral("data"),
+                            QStringLiteral("Folder of the SQLite store when --store is not given."),
+                            QStringLiteral("folder")};
+    QCommandLineOption embedded{
+        QStringLiteral("embedded"),
+        QStringLiteral(
+            "Serve one workstation: loopback and a free port, accounts from standard input, end with it.")};
+    QCommandLineOption log{QStringLiteral("log"),
+                           QStringLiteral("Least level of log lines: debug, info, warning or error."),
+                           QStringLiteral("level"), QStringLiteral("info")};
+    QCommandLineOption routes{QStringLiteral("print-routes"),
+                              QStringLiteral("Print the route table as JSON and end.")};
+    QCommandLineOption name{QStringLiteral("name"), QStringLiteral("account add: the name that others see."),
+                            QStringLiteral("text")};
+    QCommandLineOption vender{QStringLiteral("vender"), QStringLiteral("account add: id of the vendor."),
+                              QStringLiteral("id")};
+    QCommandLineOption roles{QStringLiteral("roles"),
+                             QStringLiteral("account add: author, user, administrator, joined by commas."),
+                             QStringLiteral("list"), QStringLiteral("author")};
+
+    Parser()
+    {
+        line.setApplicationDescription(QStringLiteral(
+            "Keeps the apps of the workstation and their versions.\n\n"
+            "  rpa-version-server [options]                 serve\n"
+            "  rpa-version-server account add PIN --name TEXT --vender ID [--roles LIST]\n"
+            "  rpa-version-server account passwd PIN        the password is read from standard input\n"
+            "  rpa-version-server account list"));
+        line.addHelpOption();
+        line.addVersionOption();
+        line.addOptions({store, listen, data, embedded, log, routes, name, vender, roles});
+        line.addPositionalArgument(QStringLiteral("account"), QStringLiteral("Administer the accounts."),
+                                   QStringLiteral("[account add|passwd|list]"));
+    }
+};
+
+bool ReadLevel(const QString& text, LogLevel& level)
+{
+    static const QStringList names{QStringLiteral("debug"), QStringLiteral("info"), QStringLiteral("warning"),
+                                   QStringLiteral("error")};
+    const int index = names.indexOf(text);
+    level = static_cast<LogLevel>(index < 0 ? 0 : index);
+    return index >= 0;
+}
+
+bool ReadListen(const QString& text, Options& options)
+{
+    const int colon = text.lastIndexOf(QLatin1Char(':'));
+    bool isPort = false;
+    options.port = text.mid(colon + 1).toUShort(&isPort);
+    options.host = text.left(colon);
+    if (options.host.startsWith(QLatin1Char('[')) && options.host.endsWith(QLatin1Char(']')))
+        options.host = options.host.mid(1, options.host.size() - 2);
+    return colon > 0 && isPort;
+}
+
+QString StoreOf(const QString& given, const QString& dataDir)
+{
+    if (!given.isEmpty())
+        return given;
+    return QStringLiteral("sqlite:") + QDir(dataDir).absoluteFilePath(QStringLiteral("versions.db"));
+}
+} // namespace
+
+Options ReadOptions(const QStringList& arguments)
+{
+    Parser parser;
+    parser.line.process(arguments);
+    Options options;
+    options.embedded = parser.line.isSet(parser.embedded);
+    options.printRoutes = parser.line.isSet(parser.routes);
+    options.dataDir = parser.line.isSet(parser.data)
+                          ? parser.line.value(parser.data)
+                          : QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    options.store = StoreOf(parser.line.value(parser.store), options.dataDir);
+    options.accountName = parser.line.value(parser.name);
+    options.accountVender = parser.line.value(parser.vender);
+    options.accountRoles = parser.line.value(parser.roles);
+    if (!ReadLevel(parser.line.value(parser.log), options.logLevel))
+        options.error = QStringLiteral("--log takes debug, info, warning or error");
+    if (!ReadListen(parser.line.value(parser.listen), options))
+        options.error = QStringLiteral("--listen takes HOST:PORT");
+    if (options.embedded && !parser.line.isSet(parser.listen))
+        options.port = 0;
+    const QStringList positional = parser.line.positionalArguments();
+    if (!positional.isEmpty() && (positional.first() != QLatin1String("account") || positional.size() < 2))
+        options.error = QStringLiteral("unknown command; see --help");
+    options.accountCommand = positional.mid(1);
+    return options;
+}
+} // namespace server

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "Records.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace server {
+enum class StoreFault {
+    Unavailable, // no connection, disk full, locked too long: nothing was changed by this call
+    Conflict,    // another server process was first
+    Corrupt,     // stored bytes do not have the SHA-256 they were stored with
+    Internal,
+};
+
+class StoreError : public std::runtime_error
+{
+public:
+    StoreError(StoreFault theFault, const QString& text)
+        : std::runtime_error(text.toStdString()), fault(theFault)
+    {
+    }
+    StoreFault Fault() const { return fault; }
+
+private:
+    StoreFault fault;
+};
+
+// What a write may read and change. All of it is one transaction with the writes that waited at the same
+// time, but a write that throws leaves nothing behind. Throws StoreError.
+class ITransaction
+{
+public:
+    virtual ~ITransaction() = default;
+
+    virtual std::optional<Account> FindAccount(const QString& pin) = 0;
+    virtual std::optional<App> FindApp(const QString& id) = 0;
+    virtual bool AppNameTaken(const QString& venderId, const QString& name) = 0;
+    virtual void InsertApp(const App& app) = 0;
+    virtual void RenameApp(const QString& id, const QString& name, qint64 now) = 0;
+
+    virtual std::optional<Version> FindVersion(const QString& id) = 0; // also a deleted one
+    virtual bool DevelopNameTaken(const QString& appId, const QString& name,
+                                  const QString& exceptVersionId) = 0;
+    virtual void InsertVersion(const Version& version, const QByteArray& body) = 0;
+
+    // Adds the revision `version.revision` to the history and makes it the head.
+    virtual void AddRevision(const Version& version, const QByteArray& body) = 0;
+    virtual void SetDeleted(const QString& versionId, qint64 deletedAt, const QString& pin) = 0;
+    virtual void Release(const ReleaseEntry& entry) = 0;
+
+    virtual std::optional<StoredAnswer> FindAnswer(const QString& pin, const QByteArray& key) = 0;
+    virtual void InsertAnswer(const QString& pin, const QByteArray& key, const StoredAnswer& answer,
+                              qint64 now) = 0;
+
+    virtual void UpsertAccount(const Account& account, const QByteArray& passwordHash, qint64 now) = 0;
+    virtual void InsertSession(const StoredSession& session) = 0;
+    virtual void TouchSession(const QByteArray& tokenHash, qint64 now) = 0;
+    virtual void RemoveSession(const QByteArray& tokenHash) = 0;
+    virtual void RemoveSessionsOf(const QString& pin) = 0;
+    virtual void RemoveOutdated(qint64 sessionsExpiredBefore, qint64 answersOlderThan) = 0;
+};
+
+// One change that waits for the writer.
+struct Write
+{
+    std::function<void(ITransaction&)> act;
+    // On the writer's thread, after the commit (null) or when nothing was changed (the failure). Must be
+    // quick.
+    std::function<void(std::exception_ptr failure)> done;
+    qint64 bytes = 0; // of the body it carries, to bound a group
+};
+
+struct WriterFigures
+{
+    qint64 commits = 0;
+    qint64 writes = 0;
+    qint64 failures = 0;
+    qint64 largestGroup = 0;
+};
+
+// Where accounts, apps and versions are kept. Reads may be called from any thread at the same time and block;
+// they throw StoreError.
+class IStore
+{
+public:
+    virtual ~IStore() = default;
+
+    virtual QString Kind() const = 0; // "sqlite" or "postgresql"
+
+    // One cheap question to the database.
+    virtual void Check() = 0;
+
+    virtual std::optional<Account> FindAccount(const QString& pin) = 0;
+    virtual std::vector<Account> Accounts() = 0;
+    virtual QByteArray PasswordHashOf(const QString& pin) = 0; // empty: nobody signs in with this account
+    virtual std::optional<StoredSession> FindSession(const QByteArray& tokenHash) = 0;
+
+    virtual std::vector<App> AppsEditableBy(const Account& account) = 0; // newest change first
+    virtual std::optional<App> FindApp(const QString& id) = 0;
+    virtual std::vector<Version>
+    VersionsOf(const QString& appId) = 0; // newest creation first, without deleted ones
+    virtual std::optional<Version> FindVersion(const QString& id) = 0; // not a deleted one
+
+    // The body of a revision, byte for byte as received and verified against its SHA-256 (else
+    // StoreFault::Corrupt).
+    virtual QByteArray ReadBody(const QString& versionId, qint64 revision) = 0;
+
+    // Queues a write; false when too many wait already.
+    virtual bool Submit(Write write) = 0;
+
+    // Submits and waits for its end; throws what made it fail. Not on the writer's thread.
+    virtual void SubmitAndWait(std::function<void(ITransaction&)> act) = 0;
+
+    virtual WriterFigures Figures() const = 0;
+};
+
+// Opens the store that `address` names ("sqlite:FILE" or "postgresql://user:password@host:port/database") and
+// brings its schema up to date. Throws StoreError.
+std::unique_ptr<IStore> OpenStore(const QString& address);
+} // namespace server
