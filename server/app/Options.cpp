@@ -1,6 +1,7 @@
 #include "Options.h"
 
 #include "LimitOptions.h"
+#include "StorePassword.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -19,11 +20,19 @@ struct Parser
     QCommandLineOption version{
         {QStringLiteral("v"), QStringLiteral("version")},
         QStringLiteral("Print the version and the databases that can be used, and end.")};
-    QCommandLineOption store{
-        QStringLiteral("store"),
-        QStringLiteral(
-            "Where everything is kept: sqlite:FILE or postgresql://USER:PASSWORD@HOST:PORT/DATABASE."),
-        QStringLiteral("address")};
+    QCommandLineOption store{QStringLiteral("store"),
+                             QStringLiteral("Where everything is kept: sqlite:FILE or "
+                                            "postgresql://USER@HOST:PORT/DATABASE. Its password comes "
+                                            "from --store-password-file, or from PGPASSFILE."),
+                             QStringLiteral("address")};
+    QCommandLineOption storePassword{
+        QStringLiteral("store-password-file"),
+        QStringLiteral("Read the password of the PostgreSQL store from the first line there; - is standard "
+                       "input."),
+        QStringLiteral("file")};
+    QCommandLineOption targetPassword{QStringLiteral("target-password-file"),
+                                      QStringLiteral("move: the same for the store that is moved to."),
+                                      QStringLiteral("file")};
     QCommandLineOption listen{QStringLiteral("listen"),
                               QStringLiteral("Address and port; port 0 takes a free one."),
                               QStringLiteral("host:port"), QStringLiteral("127.0.0.1:8640")};
@@ -85,8 +94,9 @@ struct Parser
             "  rpa-version-server move ADDRESS              everything into another, empty store\n\n"
             "Passwords are the first line of standard input or of --password-file."));
         line.addHelpOption();
-        line.addOptions({version, store, listen, data, embedded, log, tlsCertificate, tlsKey, metricsToken,
-                         routes, name, vender, roles, passwordFile, tidyEvery});
+        line.addOptions({version, store, storePassword, targetPassword, listen, data, embedded, log,
+                         tlsCertificate, tlsKey, metricsToken, routes, name, vender, roles, passwordFile,
+                         tidyEvery});
         line.addOptions(LimitOptions());
         line.addPositionalArgument(QStringLiteral("command"),
                                    QStringLiteral("What to do instead of serving."),
@@ -148,6 +158,25 @@ QString StoreOf(const QString& given, const QString& dataDir)
         return given;
     return QStringLiteral("sqlite:") + QDir(dataDir).absoluteFilePath(QStringLiteral("versions.db"));
 }
+
+// The address with the password from where the option says, if it is given.
+QString WithPassword(const QString& address, const QCommandLineOption& from, const QCommandLineParser& line,
+                     Options& options)
+{
+    if (storepassword::IsIn(address)) {
+        options.error = QStringLiteral(
+            "everybody on this machine can read a password on the command line: leave it out of the "
+            "address, and give it by --store-password-file, --target-password-file or PGPASSFILE");
+        return address;
+    }
+    if (!line.isSet(from))
+        return address;
+    if (options.embedded && line.value(from) == QLatin1String("-")) {
+        options.error = QStringLiteral("--embedded has other uses for standard input");
+        return address;
+    }
+    return storepassword::Add(address, line.value(from), options.error);
+}
 } // namespace
 
 Options ReadOptions(const QStringList& arguments)
@@ -188,6 +217,12 @@ Options ReadOptions(const QStringList& arguments)
         options.error = QStringLiteral("--tidy-every takes a number of seconds");
     if (!ReadCommand(parser.line.positionalArguments(), options))
         options.error = QStringLiteral("unknown command; see --help");
+    if (!options.error.isEmpty())
+        return options;
+    options.store = WithPassword(options.store, parser.storePassword, parser.line, options);
+    if (options.storeCommand.value(0) == QLatin1String("move"))
+        options.storeCommand[1] =
+            WithPassword(options.storeCommand.at(1), parser.targetPassword, parser.line, options);
     return options;
 }
 } // namespace server
