@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 
+#include "TestCertificate.h"
 #include "TestFolder.h"
 #include "WorkstationSettings.h"
 
@@ -15,6 +16,9 @@ private slots:
     void findsItsValuesAgainInTheFile();
     void tellsTheTipsAnewWhenTheyAreSwitchedOnAgain();
     void announcesAChangeOnlyWhenThereIsOne();
+    void takesNoSizeThatIsNotOffered();
+    void refusesFilesThatHoldNoCertificate_data();
+    void refusesFilesThatHoldNoCertificate();
     void refusesAddressesThatAreNoServer_data();
     void refusesAddressesThatAreNoServer();
     void givesNoAddressWhenTheFileHoldsABadOne();
@@ -49,6 +53,8 @@ void tst_Settings::startsWithTheEmbeddedServerAndTheSystemsLook()
     QVERIFY(settings.GetWheelFolder().isEmpty());
     QVERIFY(settings.GetTips());
     QVERIFY(settings.GetSeenTips().isEmpty());
+    QCOMPARE(settings.GetScale(), 100);
+    QVERIFY(settings.GetCaFile().isEmpty());
 }
 
 void tst_Settings::tellsTheTipsAnewWhenTheyAreSwitchedOnAgain()
@@ -77,6 +83,8 @@ void tst_Settings::findsItsValuesAgainInTheFile()
         settings.SetEmbeddedServer(false);
         settings.SetServerAddress(QUrl(QStringLiteral("https://rpa.example.com:8443")));
         settings.SetTheme(ThemeChoice::Dark);
+        settings.SetScale(175);
+        settings.SetCaFile(QStringLiteral("/etc/证书.pem"));
         settings.SetDateLanguage(DateLanguage::Japanese);
         settings.SetLastAccount(QStringLiteral("王小明"));
         settings.SetStaySignedIn(true);
@@ -90,6 +98,8 @@ void tst_Settings::findsItsValuesAgainInTheFile()
     QVERIFY(!again.GetEmbeddedServer());
     QCOMPARE(again.GetServerAddress(), QUrl(QStringLiteral("https://rpa.example.com:8443")));
     QCOMPARE(again.GetTheme(), ThemeChoice::Dark);
+    QCOMPARE(again.GetScale(), 175);
+    QCOMPARE(again.GetCaFile(), QStringLiteral("/etc/证书.pem"));
     QCOMPARE(again.GetDateLanguage(), DateLanguage::Japanese);
     QCOMPARE(again.GetLastAccount(), QStringLiteral("王小明"));
     QVERIFY(again.GetStaySignedIn());
@@ -117,6 +127,50 @@ void tst_Settings::announcesAChangeOnlyWhenThereIsOne()
     QCOMPARE(themes.size(), 1);
     QCOMPARE(servers.size(), 1);
     QCOMPARE(wheels.size(), 1);
+}
+
+void tst_Settings::takesNoSizeThatIsNotOffered()
+{
+    QSettings(File(), QSettings::IniFormat).setValue(QStringLiteral("look/scale"), 1000);
+    WorkstationSettings settings(File());
+    QSignalSpy changed(&settings, &WorkstationSettings::SigScaleChanged);
+    QCOMPARE(settings.GetScale(), 100);
+
+    settings.SetScale(130);
+    settings.SetScale(100);
+    QCOMPARE(changed.size(), 0);
+    settings.SetScale(200);
+    settings.SetScale(200);
+
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(settings.GetScale(), 200);
+}
+
+void tst_Settings::refusesFilesThatHoldNoCertificate_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("good");
+    QTest::newRow("a certificate") << QByteArray(certificate) << true;
+    QTest::newRow("after other text") << QByteArray("Our own\n") + certificate << true;
+    QTest::newRow("nothing") << QByteArray() << false;
+    QTest::newRow("a letter") << QByteArray("Dear customer,") << false;
+    QTest::newRow("a key") << QByteArray("-----BEGIN PRIVATE KEY-----\nMAA=\n-----END PRIVATE KEY-----\n")
+                           << false;
+}
+
+void tst_Settings::refusesFilesThatHoldNoCertificate()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, good);
+    const QString path = folder.filePath(QStringLiteral("ca.pem"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+    file.close();
+
+    QCOMPARE(WorkstationSettings::CaFileProblem(path).isEmpty(), good);
+    QVERIFY(
+        WorkstationSettings::CaFileProblem(path + QStringLiteral(".gone")).contains(QLatin1String("gone")));
 }
 
 void tst_Settings::refusesAddressesThatAreNoServer_data()
